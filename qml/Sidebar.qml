@@ -44,13 +44,6 @@ Item {
     readonly property string shownPage: pageLoader ? normalUrl(pageLoader.source) : ""
     readonly property bool storageGroupsVisible: deviceConnected && !bivaneDevice && !firmwareOutOfDate
 
-    readonly property alias managementGroup: managementGroup
-    readonly property alias arraysGroup: arraysGroup
-    readonly property alias globalSpareGroup: globalSpareGroup
-    readonly property alias freeDisksGroup: freeDisksGroup
-    readonly property alias overviewButton: overviewButton
-    readonly property alias bivaneArrayButton: bivaneArrayButton
-
     function normalUrl(url) {
         return String(url).replace(/^qrc:\/\/\//, "qrc:/")
     }
@@ -181,6 +174,7 @@ Item {
 
             SidebarButton {
                 id: bivaneArrayButton
+                objectName: "bivaneArrayButton"
                 width: parent.width
                 visible: sidebar.bivaneDevice
                 icon: AppStyle.driveIcon
@@ -191,6 +185,7 @@ Item {
             }
             SidebarButton {
                 id: overviewButton
+                objectName: "overviewButton"
                 width: parent.width
                 visible: !sidebar.bivaneDevice
                 icon: AppStyle.sidebarOverviewIcon
@@ -202,6 +197,7 @@ Item {
 
             SidebarGroupItem {
                 id: arraysGroup
+                objectName: "arraysGroup"
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("ARRAYS")
@@ -245,6 +241,7 @@ Item {
 
             SidebarGroupItem {
                 id: globalSpareGroup
+                objectName: "globalSpareGroup"
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: sidebar.globalSparesHeader(globalSpares.count)
@@ -263,6 +260,7 @@ Item {
 
             SidebarGroupItem {
                 id: freeDisksGroup
+                objectName: "freeDisksGroup"
                 width: parent.width
                 visible: sidebar.storageGroupsVisible
                 headerCaption: qsTr("AVAILABLE DISKS")
@@ -281,6 +279,7 @@ Item {
 
             SidebarGroupItem {
                 id: managementGroup
+                objectName: "managementGroup"
                 width: parent.width
                 headerCaption: qsTr("MANAGEMENT")
                 expanded: true

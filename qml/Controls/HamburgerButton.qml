@@ -14,11 +14,6 @@ Item {
     // The device row under the mouse and the one whose sub-menu is open.
     property Item hoveredRow: null
     property Item subMenuRow: null
-    readonly property alias menu: menu
-    readonly property alias subMenu: subMenu
-    readonly property alias deviceRows: deviceRows
-    readonly property alias nameLabel: nameLabel
-    readonly property alias followUpDelay: followUpDelay
     readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
 
     // The menu is as wide as its widest row asks.
@@ -143,6 +138,7 @@ Item {
     }
     DelayTimer {
         id: followUpDelay
+        objectName: "followUpDelay"
         timeout: 3000
         callback: function () {
             NotificationReceiver.fetchAllEvents()
@@ -161,6 +157,7 @@ Item {
         spacing: 10
         Text {
             id: nameLabel
+            objectName: "nameLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: hamburger.adapterItem ? hamburger.adapterItem.subDeviceCurrentName : qsTr("No Device")
             textFormat: Text.PlainText
@@ -187,6 +184,7 @@ Item {
 
     DropDown {
         id: menu
+        objectName: "deviceMenu"
         animationEnabled: true
         triangleHOffset: visibleRow.spacing
         onClosed: hamburger.closeSubMenu()
@@ -195,6 +193,7 @@ Item {
             width: hamburger.menuWidth
             Repeater {
                 id: deviceRows
+                objectName: "deviceRows"
                 // Rows are made when the menu first opens, not with the main screen.
                 property bool populated: false
                 model: populated ? AdapterListModel : null
@@ -250,6 +249,7 @@ Item {
 
     DropDown {
         id: subMenu
+        objectName: "featureMenu"
         anchor: Item.Left
         closeOnOutsideClick: false
         readonly property var device: hamburger.subMenuRow ? hamburger.subMenuRow.device : null

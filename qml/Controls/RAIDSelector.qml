@@ -21,16 +21,8 @@ Item {
 
     signal itemSelected(int index)
 
-    readonly property int count: buttons.count
-
     function rowEnabled(row) {
         return row.enabled === undefined || row.enabled === null || row.enabled === true
-    }
-    function button(index) {
-        return buttons.itemAt(index)
-    }
-    function bar(index) {
-        return bars.itemAt(index)
     }
     // Copies the checked row's texts and sizes before announcing it, so a listener of itemSelected
     // reads the new values.
@@ -45,7 +37,7 @@ Item {
     }
 
     onCurrentIndexChanged: {
-        var b = button(currentIndex)
+        var b = buttons.itemAt(currentIndex)
         if (b) {
             b.checked = true
             return
@@ -97,9 +89,9 @@ Item {
             }
         }
         Repeater {
-            id: bars
             model: selector.model
             RAIDAllocationScheme {
+                objectName: "levelBar" + index
                 Layout.row: index
                 Layout.column: 2
                 Layout.fillWidth: true

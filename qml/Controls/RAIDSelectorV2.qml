@@ -17,8 +17,6 @@ Item {
 
     signal itemSelected(int index)
 
-    readonly property int count: buttons.count
-    readonly property alias current: group.current
 
     function entryOf(modelObject, data) {
         return data !== undefined && data !== null && typeof data === "object" ? data : modelObject
@@ -37,15 +35,9 @@ Item {
             out.push(value[i])
         return out
     }
-    function button(index) {
-        return buttons.itemAt(index)
-    }
-    function barCell(index) {
-        return bars.itemAt(index)
-    }
 
     onCurrentIndexChanged: {
-        var b = button(currentIndex)
+        var b = buttons.itemAt(currentIndex)
         if (b) {
             b.checked = true
             return
@@ -106,10 +98,10 @@ Item {
             }
         }
         Repeater {
-            id: bars
             model: selector.model
             Column {
                 id: cell
+                objectName: "levelCell" + index
                 readonly property var entry: selector.entryOf(model, typeof modelData !== "undefined" ? modelData : null)
                 readonly property bool entryEnabled: selector.entryEnabled(entry)
                 readonly property bool jbod: selector.isJBOD(entry)

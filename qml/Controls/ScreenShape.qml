@@ -7,11 +7,9 @@ Rectangle {
 
     default property alias content: body.data
     property alias header: headerBand.data
-    property alias headerItem: headerBand
     property alias statusBar: statusBar
     property alias headerVisible: headerBand.visible
     property alias statusBarVisible: statusBar.visible
-    readonly property alias body: body
 
     color: AppStyle.white
 

@@ -12,8 +12,6 @@ Item {
     // Set one turn after creation, once whoever made the group has opened it or not.
     property bool animated: false
     readonly property alias header: headerArea
-    readonly property alias headerLabel: headerLabel
-    readonly property alias content: contentColumn
 
     // As wide as the header or the widest row, open or closed, so that opening a group never
     // widens the sidebar.
@@ -34,6 +32,7 @@ Item {
 
         HeadLabel {
             id: headerLabel
+            objectName: "headerLabel"
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -60,6 +59,7 @@ Item {
     }
     Column {
         id: contentColumn
+        objectName: "content"
         anchors.top: headerArea.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -60,6 +60,7 @@ Item {
     }
     Column {
         id: contentColumn
+        objectName: "content"
         anchors.top: headerButton.bottom
         anchors.left: parent.left
         anchors.leftMargin: group.rowIndent

@@ -22,8 +22,6 @@ Rectangle {
     readonly property color lightColor: hardwareState === "serious" ? AppStyle.redRegular
                                       : hardwareState === "warning" ? AppStyle.yellowRegular
                                       : AppStyle.greenRegular
-    readonly property alias hardwareLabel: hardwareLabel
-    readonly property alias linkLabel: linkLabel
 
     color: AppStyle.grey90
 
@@ -58,6 +56,7 @@ Rectangle {
 
         Text {
             id: linkLabel
+            objectName: "linkLabel"
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -90,6 +89,7 @@ Rectangle {
             }
             Text {
                 id: hardwareLabel
+                objectName: "hardwareLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: bar.hardwareText
                 font.family: AppFonts.latoRegular

@@ -20,14 +20,14 @@ MainWindowTestCase {
     }
     function openMenu() {
         menu().toggleMenu()
-        verify(menu().menu.showing)
+        verify(findChild(menu(), "deviceMenu").showing)
         // Rows take clicks once the menu has unfolded.
-        tryCompare(menu().menu, "heightFactor", 1)
-        tryCompare(menu().menu, "widthFactor", 1)
+        tryCompare(findChild(menu(), "deviceMenu"), "heightFactor", 1)
+        tryCompare(findChild(menu(), "deviceMenu"), "widthFactor", 1)
     }
     function deviceRows() {
         var rows = []
-        var column = menu().menu.frame.contentHolder.children[0]
+        var column = findChild(menu(), "deviceMenu").frame.contentHolder.children[0]
         for (var i = 0; i < column.children.length; ++i) {
             if (column.children[i].subMenuArrowVisible !== undefined)
                 rows.push(column.children[i])
@@ -37,26 +37,26 @@ MainWindowTestCase {
 
     function test_noDevice() {
         openWindow()
-        compare(menu().nameLabel.text, "No Device")
-        compare(String(menu().nameLabel.color), String(AppStyle.greyRegular))
+        compare(findChild(menu(), "nameLabel").text, "No Device")
+        compare(String(findChild(menu(), "nameLabel").color), String(AppStyle.greyRegular))
         verify(!menu().enabled)
         menu().toggleMenu()
-        verify(!menu().menu.showing)
+        verify(!findChild(menu(), "deviceMenu").showing)
     }
 
     function test_devicesOfOneModelAreToldApart() {
         twoDevices(true)
         openWindow()
-        compare(menu().nameLabel.text, "Pentvane")
+        compare(findChild(menu(), "nameLabel").text, "Pentvane")
         menu().toggleMenu()
-        verify(menu().menu.showing)
+        verify(findChild(menu(), "deviceMenu").showing)
         var rows = deviceRows()
         compare(rows.map(function (r) { return r.text }), ["Pentvane", "Pentvane (2)"])
         verify(rows[0].selected)
         verify(!rows[1].selected)
         verify(rows[0].subMenuArrowVisible)
         menu().toggleMenu()
-        verify(!menu().menu.showing)
+        verify(!findChild(menu(), "deviceMenu").showing)
     }
 
     function test_featuresOfADevice_data() {
@@ -87,7 +87,7 @@ MainWindowTestCase {
         mouseClick(deviceRows()[1])
         compare(AdapterListModel.calls, ["extendItem 1"])
         verify(screen() !== before)
-        verify(!menu().menu.showing)
+        verify(!findChild(menu(), "deviceMenu").showing)
     }
 
     // The scan closes the menu, asks the back end to read everything again and rebuilds the
@@ -98,8 +98,8 @@ MainWindowTestCase {
         var before = screen()
         openMenu()
         var calls = App.calls.length
-        mouseClick(findChild(menu().menu, "rescanRow"))
-        verify(!menu().menu.showing)
+        mouseClick(findChild(findChild(menu(), "deviceMenu"), "rescanRow"))
+        verify(!findChild(menu(), "deviceMenu").showing)
         compare(App.calls.slice(calls), ["fetchAll"])
         verify(screen() !== before)
     }
@@ -110,10 +110,10 @@ MainWindowTestCase {
         openMenu()
         var second = deviceRows()[1]
         mouseMove(second, 10, 10)
-        tryVerify(function () { return menu().subMenu.showing })
-        compare(menu().subMenu.device.serial, "P2")
-        mouseMove(findChild(menu().menu, "rescanRow"), 10, 10)
-        verify(!menu().subMenu.showing)
+        tryVerify(function () { return findChild(menu(), "featureMenu").showing })
+        compare(findChild(menu(), "featureMenu").device.serial, "P2")
+        mouseMove(findChild(findChild(menu(), "deviceMenu"), "rescanRow"), 10, 10)
+        verify(!findChild(menu(), "featureMenu").showing)
     }
 
     function test_userRequestsGoToTheirDevice() {
@@ -133,7 +133,7 @@ MainWindowTestCase {
     function test_sleepAsksFirst(data) {
         twoDevices(data.immediate)
         openWindow()
-        var delay = menu().followUpDelay
+        var delay = findChild(menu(), "followUpDelay")
         var clock = findChild(delay, "delayClock")
         clock.now = function () { return testCase.fakeNow }
         menu().sleep({ serial: "P2", subDeviceDescription: "Kelvor Pentvane",
@@ -168,9 +168,9 @@ MainWindowTestCase {
         twoDevices(true)
         openWindow()
         menu().toggleMenu()
-        verify(menu().menu.showing)
+        verify(findChild(menu(), "deviceMenu").showing)
         AdapterListModel.reset()
         verify(!menu().enabled)
-        verify(!menu().menu.showing)
+        verify(!findChild(menu(), "deviceMenu").showing)
     }
 }

@@ -47,24 +47,24 @@ MainWindowTestCase {
 
     function test_aGroupOpenAtStartShowsAtOnceAndLaterChangesFade() {
         openWindow()
-        var management = sidebar().managementGroup
+        var management = findChild(sidebar(), "managementGroup")
         verify(management.expanded)
-        compare(management.content.opacity, 1, "no fade-in while the window first shows")
+        compare(findChild(management, "content").opacity, 1, "no fade-in while the window first shows")
         management.expanded = false
-        tryCompare(management.content, "opacity", 0)
+        tryCompare(findChild(management, "content"), "opacity", 0)
         management.expanded = true
-        verify(management.content.opacity < 1, "a change the user makes fades in")
-        tryCompare(management.content, "opacity", 1)
+        verify(findChild(management, "content").opacity < 1, "a change the user makes fades in")
+        tryCompare(findChild(management, "content"), "opacity", 1)
     }
 
     function test_noDevice() {
         openWindow()
         compare(pageName(), "PageOverviewRescan.qml")
-        verify(sidebar().overviewButton.visible)
-        verify(sidebar().overviewButton.selected)
-        verify(!sidebar().arraysGroup.visible)
-        verify(!sidebar().globalSpareGroup.visible)
-        verify(!sidebar().freeDisksGroup.visible)
+        verify(findChild(sidebar(), "overviewButton").visible)
+        verify(findChild(sidebar(), "overviewButton").selected)
+        verify(!findChild(sidebar(), "arraysGroup").visible)
+        verify(!findChild(sidebar(), "globalSpareGroup").visible)
+        verify(!findChild(sidebar(), "freeDisksGroup").visible)
         compare(managementRowsShown(), [1, 3])
     }
 
@@ -72,23 +72,23 @@ MainWindowTestCase {
         device()
         openWindow()
         compare(pageName(), "PageOverviewEmpty.qml")
-        verify(sidebar().arraysGroup.visible)
+        verify(findChild(sidebar(), "arraysGroup").visible)
         compare(managementRowsShown(), [0, 1, 2, 3])
         ActualVersionHelper.raidFirmwareOutOfDate = true
         compare(pageName(), "PageOverviewFirmwareOutOfDate.qml", "the overview follows the firmware state")
-        verify(!sidebar().arraysGroup.visible)
+        verify(!findChild(sidebar(), "arraysGroup").visible)
         compare(managementRowsShown(), [1, 3])
         ActualVersionHelper.raidFirmwareOutOfDate = false
 
         AdapterListModel.currentItem = AdapterListModel.makeItem({ serial: "D2", subDevice: EnumTypes.SubDevice_Kelvor_Birch })
-        verify(sidebar().bivaneArrayButton.visible)
-        verify(!sidebar().overviewButton.visible)
-        verify(!sidebar().arraysGroup.visible)
-        verify(!sidebar().freeDisksGroup.visible)
-        compare(sidebar().bivaneArrayButton.caption, "Array")
-        verify(sidebar().bivaneArrayButton.selected, "an overview page is shown")
+        verify(findChild(sidebar(), "bivaneArrayButton").visible)
+        verify(!findChild(sidebar(), "overviewButton").visible)
+        verify(!findChild(sidebar(), "arraysGroup").visible)
+        verify(!findChild(sidebar(), "freeDisksGroup").visible)
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, "Array")
+        verify(findChild(sidebar(), "bivaneArrayButton").selected, "an overview page is shown")
         PackageVDListModel.currentItem = Qt.createQmlObject("import QtQuick 2.15; QtObject { property int id: 0; property string name: 'Mirror' }", testCase)
-        compare(sidebar().bivaneArrayButton.caption, "Mirror")
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, "Mirror")
     }
 
     function test_stateChangesReplaceAnyPage() {
@@ -114,7 +114,7 @@ MainWindowTestCase {
         sidebar().openPageArray(0)
         var page = sidebar().pageLoader.item
         compare(page.modelIndex, 0)
-        verify(sidebar().arraysGroup.expanded)
+        verify(findChild(sidebar(), "arraysGroup").expanded)
         sidebar().openPageArray(0)
         compare(sidebar().pageLoader.item, page, "the same array is not reloaded")
         sidebar().openPageArray(0, true)
@@ -125,10 +125,10 @@ MainWindowTestCase {
         sidebar().openPageFreeDisk(3)
         compare(pageName(), "PageDisk.qml")
         page = sidebar().pageLoader.item
-        verify(sidebar().freeDisksGroup.expanded)
+        verify(findChild(sidebar(), "freeDisksGroup").expanded)
         sidebar().openPageGlobalSpare(3)
         compare(sidebar().pageLoader.item, page)
-        verify(sidebar().globalSpareGroup.expanded)
+        verify(findChild(sidebar(), "globalSpareGroup").expanded)
         sidebar().openPageAssignedDisk(4)
         compare(sidebar().pageLoader.item.modelIndex, 4)
 
@@ -159,8 +159,8 @@ MainWindowTestCase {
 
     function captions(group) {
         var texts = []
-        for (var i = 0; i < group.content.children.length; ++i) {
-            var child = group.content.children[i]
+        for (var i = 0; i < findChild(group, "content").children.length; ++i) {
+            var child = findChild(group, "content").children[i]
             if (child.caption !== undefined)
                 texts.push(child.caption)
         }
@@ -172,15 +172,15 @@ MainWindowTestCase {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [3] }])
         openWindow()
-        sidebar().arraysGroup.expanded = true
-        var arrayEntry = sidebar().arraysGroup.content.children[0]
+        findChild(sidebar(), "arraysGroup").expanded = true
+        var arrayEntry = findChild(findChild(sidebar(), "arraysGroup"), "content").children[0]
         compare(arrayEntry.caption, "Media")
         arrayEntry.expanded = true
         arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT Archive 4000", isDedicatedSpare: false, sourceRow: 2 },
                                           { id: 3, model: "QLT Archive 4000", isDedicatedSpare: true, sourceRow: 5 }])
         compare(captions(arrayEntry), ["Disk 0", "Disk 3 (spare)"])
 
-        var spares = sidebar().globalSpareGroup
+        var spares = findChild(sidebar(), "globalSpareGroup")
         spares.expanded = true
         spares.contentModel.setDisks([{ id: 12, model: "QLT Swift SSD 2000", sourceRow: 9 }])
         compare(captions(spares), ["Disk 12"])
@@ -188,7 +188,7 @@ MainWindowTestCase {
         spares.contentModel.setDisks([{ id: 12, model: "QLT", sourceRow: 9 }, { id: 13, model: "QLT", sourceRow: 11 }])
         compare(spares.headerCaption, "GLOBAL SPARES")
 
-        var free = sidebar().freeDisksGroup
+        var free = findChild(sidebar(), "freeDisksGroup")
         free.expanded = true
         free.contentModel.setDisks([{ id: 5, model: "QLT", sourceRow: 7 }])
         compare(captions(free), ["Disk 5"])
@@ -196,12 +196,12 @@ MainWindowTestCase {
         var clicks = [[arrayEntry, 1, 5], [spares, 1, 11], [free, 0, 7]]
         for (var i = 0; i < clicks.length; ++i) {
             var group = clicks[i][0]
-            tryCompare(group.content, "opacity", 1)
+            tryCompare(findChild(group, "content"), "opacity", 1)
             waitForRendering(window.contentItem)
             var entries = []
-            for (var c = 0; c < group.content.children.length; ++c) {
-                if (group.content.children[c].caption !== undefined)
-                    entries.push(group.content.children[c])
+            for (var c = 0; c < findChild(group, "content").children.length; ++c) {
+                if (findChild(group, "content").children[c].caption !== undefined)
+                    entries.push(findChild(group, "content").children[c])
             }
             mouseClick(entries[clicks[i][1]])
             compare(pageName(), "PageDisk.qml", entries[clicks[i][1]].caption)
@@ -214,8 +214,8 @@ MainWindowTestCase {
         device()
         PackageVDListModel.setArrays([{ id: 0, name: "Media", targetDisks: [], disks: [0, 1], spareDisks: [] }])
         openWindow()
-        sidebar().arraysGroup.expanded = true
-        var arrayEntry = sidebar().arraysGroup.content.children[0]
+        findChild(sidebar(), "arraysGroup").expanded = true
+        var arrayEntry = findChild(findChild(sidebar(), "arraysGroup"), "content").children[0]
         arrayEntry.contentModel.setDisks([{ id: 0, model: "QLT", isDedicatedSpare: false, sourceRow: 2 },
                                           { id: 1, model: "QLT", isDedicatedSpare: false, sourceRow: 3 }])
         verify(!arrayEntry.expanded)
@@ -243,9 +243,9 @@ MainWindowTestCase {
         PackageVDListModel.setArrays([{ id: 0, name: data.name, targetDisks: [], disks: [0, 1], spareDisks: [] }])
         openWindow()
         var bar = sidebar()
-        var arrays = bar.arraysGroup
+        var arrays = findChild(bar, "arraysGroup")
         verify(!arrays.expanded)
-        var arrayEntry = arrays.content.children[0]
+        var arrayEntry = findChild(arrays, "content").children[0]
         compare(arrayEntry.caption, data.name)
         var before = bar.implicitWidth
         if (data.row) {
@@ -255,8 +255,10 @@ MainWindowTestCase {
             verify(bar.implicitWidth > before, "a closed array's disk row widens the sidebar")
             compare(arrayEntry.implicitWidth, arrayEntry.rowIndent + arrayEntry.content.children[0].implicitWidth)
         }
-        var fixed = Math.max(bar.overviewButton.implicitWidth, bar.managementGroup.implicitWidth,
-                             bar.freeDisksGroup.implicitWidth, bar.globalSpareGroup.implicitWidth)
+        var fixed = Math.max(findChild(bar, "overviewButton").implicitWidth,
+                             findChild(bar, "managementGroup").implicitWidth,
+                             findChild(bar, "freeDisksGroup").implicitWidth,
+                             findChild(bar, "globalSpareGroup").implicitWidth)
         compare(bar.implicitWidth, Math.max(fixed, arrays.implicitWidth))
         verify(arrays.implicitWidth >= arrayEntry.implicitWidth, "the closed group counts its rows")
         var caption = arrayEntry.header.captionItem
@@ -265,7 +267,7 @@ MainWindowTestCase {
             verify(bar.implicitWidth > 260, "no cap on the width: " + bar.implicitWidth)
         arrays.expanded = true
         compare(bar.implicitWidth, Math.max(fixed, arrays.implicitWidth), "opening a group does not widen it")
-        tryCompare(arrays.content, "opacity", 1)
+        tryCompare(findChild(arrays, "content"), "opacity", 1)
         waitForRendering(window.contentItem)
         compare(bar.width, Math.max(200, bar.implicitWidth))
         var right = caption.mapToItem(bar, caption.implicitWidth, 0).x

@@ -40,7 +40,7 @@ MainWindowTestCase {
             oem(data.events[i])
         compare(bar.hardwareState, data.state)
         var texts = { ok: "Hardware: OK", warning: "Hardware: Warning", serious: "Hardware: Serious" }
-        compare(bar.hardwareLabel.text, texts[data.state])
+        compare(findChild(bar, "hardwareLabel").text, texts[data.state])
     }
 
     function test_onlyEnclosureEventsCount() {
@@ -51,13 +51,13 @@ MainWindowTestCase {
 
     function test_contentOnlyWithADevice() {
         openWindow()
-        var content = screen().statusBar.hardwareLabel.parent.parent
+        var content = findChild(screen().statusBar, "hardwareLabel").parent.parent
         verify(!content.visible)
         AdapterListModel.currentItem = AdapterListModel.makeItem({ serial: "D1", adapterLinkType: EnumTypes.AdapterLink_USB,
                                                                    adapterLinkTypeDescription: "USB" })
         verify(content.visible)
-        compare(screen().statusBar.linkLabel.text, "USB")
+        compare(findChild(screen().statusBar, "linkLabel").text, "USB")
         AdapterListModel.currentItem.adapterLinkType = EnumTypes.AdapterLink_Undefined
-        compare(screen().statusBar.linkLabel.text, "")
+        compare(findChild(screen().statusBar, "linkLabel").text, "")
     }
 }

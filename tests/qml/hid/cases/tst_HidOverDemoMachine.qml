@@ -80,14 +80,14 @@ TestCase {
         compare(PackageVDListModel.currentItem.raid, EnumTypes.RAID_1)
 
         waitForRendering(window.contentItem)
-        verify(sidebar().bivaneArrayButton.visible)
-        compare(sidebar().bivaneArrayButton.caption, PackageVDListModel.get(0).name)
+        verify(findChild(sidebar(), "bivaneArrayButton").visible)
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, PackageVDListModel.get(0).name)
         tryCompare(page(), "objectName", "pageOverview")
         var row = findChild(page(), "arrayRow0")
         verify(row)
         compare(findChild(row, "statusText").text, "OK")
         compare(findChild(page(), "createArrayButton").caption, "Modify")
-        tryCompare(sidebar().managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(sidebar(), "managementGroup"), "content"), "opacity", 1)
         snapshot("hid-overview.png")
 
         // The array's page: its two disks.
@@ -107,8 +107,11 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
-        mouseClick(choose.selector.button(0))
+        tryVerify(function () {
+            var last = findChild(choose.selector, "raidButton2")
+            return last !== null && last.y > 0
+        })
+        mouseClick(findChild(choose.selector, "raidButton0"))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         mouseClick(naming.rightButton)

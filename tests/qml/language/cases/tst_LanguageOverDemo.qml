@@ -54,8 +54,8 @@ TestCase {
 
     function sidebarCaptions() {
         var bar = sidebar()
-        var captions = [bar.overviewButton.caption, bar.arraysGroup.headerCaption, bar.freeDisksGroup.headerCaption,
-                        bar.managementGroup.headerCaption]
+        var captions = [findChild(bar, "overviewButton").caption, findChild(bar, "arraysGroup").headerCaption,
+                        findChild(bar, "freeDisksGroup").headerCaption, findChild(bar, "managementGroup").headerCaption]
         for (var row = 0; row < 4; ++row)
             captions.push(findChild(bar, "managementRow" + row).caption)
         return captions
@@ -300,7 +300,7 @@ TestCase {
     }
     function sidebarCaptionsPastTheEdge(item, faults, where) {
         var bar = sidebar()
-        var labels = [item.captionItem, item.headerLabel]
+        var labels = [item.captionItem, item.objectName === "headerLabel" ? item : null]
         for (var l = 0; l < labels.length; ++l) {
             var label = labels[l]
             if (!label || !label.visible || label.text === "")

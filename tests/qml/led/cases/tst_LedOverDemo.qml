@@ -63,8 +63,8 @@ TestCase {
 
         var menu = hamburger()
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
-        var rows = menu.menu.frame.contentHolder.children[0].children
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
+        var rows = findChild(menu, "deviceMenu").frame.contentHolder.children[0].children
         var texts = []
         for (var i = 0; i < rows.length; ++i) {
             if (rows[i].text !== undefined)
@@ -83,7 +83,7 @@ TestCase {
         compare(hamburger().adapterItem.subDeviceCurrentName, "Rowan HDD LED device")
         compare(PackageVDListModel.count, 0, "a controller has no arrays")
         compare(PDListModel.count, 0, "nor disks")
-        tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(window.sidebar, "managementGroup"), "content"), "opacity", 1)
         waitForRendering(window.contentItem)
         snapshot("led-current-device.png")
     }

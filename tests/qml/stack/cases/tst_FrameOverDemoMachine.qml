@@ -122,10 +122,10 @@ TestCase {
         compare(fileName(sidebar.pageLoader.source), "PageOverview.qml")
         // Clicks go where the new screen's entries are laid out.
         waitForRendering(window.contentItem)
-        mouseClick(sidebar.arraysGroup.header)
-        verify(sidebar.arraysGroup.expanded)
+        mouseClick(findChild(sidebar, "arraysGroup").header)
+        verify(findChild(sidebar, "arraysGroup").expanded)
         waitForRendering(window.contentItem)
-        var firstArray = sidebar.arraysGroup.content.children[0]
+        var firstArray = findChild(findChild(sidebar, "arraysGroup"), "content").children[0]
         compare(firstArray.caption, PackageVDListModel.get(0).name)
         mouseClick(firstArray.header)
         compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
@@ -151,7 +151,7 @@ TestCase {
         mouseClick(disks[0])
         compare(fileName(sidebar.pageLoader.source), "PageDisk.qml")
         tryCompare(firstArray.content, "opacity", 1)
-        tryCompare(sidebar.managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(sidebar, "managementGroup"), "content"), "opacity", 1)
         snapshot("main-screen-disk.png")
         mouseClick(firstArray.header)
         compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
@@ -164,24 +164,24 @@ TestCase {
         LanguageListModel.currentIndex = (LanguageListModel.currentIndex + 1) % LanguageListModel.count
         window.resetScreenIndex()
         compare(screenName(), "ScreenIndex.qml", "signed in once, the user stays on the main screen")
-        tryCompare(window.sidebar.managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(window.sidebar, "managementGroup"), "content"), "opacity", 1)
         snapshot("main-screen.png")
 
         answerStartNotices()
         var menu = window.screenLoader.item.hamburgerButton
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
-        compare(menu.menu.contentHeight > 0, true)
-        var deviceRow = menu.menu.frame.contentHolder.children[0].children[0]
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
+        compare(findChild(menu, "deviceMenu").contentHeight > 0, true)
+        var deviceRow = findChild(menu, "deviceMenu").frame.contentHolder.children[0].children[0]
         compare(deviceRow.text, AdapterListModel.currentItem.subDeviceCurrentName)
         verify(deviceRow.selected)
         if (deviceRow.subMenuArrowVisible) {
             mouseMove(deviceRow, 20, 10)
-            tryVerify(function () { return menu.subMenu.showing })
-            tryCompare(menu.subMenu, "heightFactor", 1)
+            tryVerify(function () { return findChild(menu, "featureMenu").showing })
+            tryCompare(findChild(menu, "featureMenu"), "heightFactor", 1)
         }
         snapshot("device-menu.png")
         menu.toggleMenu()
-        verify(!menu.subMenu.showing)
+        verify(!findChild(menu, "featureMenu").showing)
     }
 }

@@ -117,10 +117,10 @@ TestCase {
         // The sidebar offers the array alone, no groups of arrays and disks.
         waitForRendering(window.contentItem)
         verify(sidebar().bivaneDevice)
-        verify(sidebar().bivaneArrayButton.visible)
-        compare(sidebar().bivaneArrayButton.caption, PackageVDListModel.get(0).name)
-        verify(!sidebar().arraysGroup.visible)
-        verify(!sidebar().overviewButton.visible)
+        verify(findChild(sidebar(), "bivaneArrayButton").visible)
+        compare(findChild(sidebar(), "bivaneArrayButton").caption, PackageVDListModel.get(0).name)
+        verify(!findChild(sidebar(), "arraysGroup").visible)
+        verify(!findChild(sidebar(), "overviewButton").visible)
         tryCompare(page(), "objectName", "pageOverview")
         compare(findChild(page(), "overviewTitle").text, "Array")
         var row = findChild(page(), "arrayRow0")
@@ -128,7 +128,7 @@ TestCase {
         compare(findChild(row, "statusText").text, "OK")
         var modify = findChild(page(), "createArrayButton")
         compare(modify.caption, "Modify")
-        tryCompare(sidebar().managementGroup.content, "opacity", 1)
+        tryCompare(findChild(findChild(sidebar(), "managementGroup"), "content"), "opacity", 1)
         snapshot("twobay-overview.png")
 
         // The array's page: its two disks, in the bays of the enclosure's picture.
@@ -154,13 +154,16 @@ TestCase {
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // RAID 0, RAID 1 and JBOD are offered; the enclosure is in RAID 1.
-        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
+        tryVerify(function () {
+            var last = findChild(choose.selector, "raidButton2")
+            return last !== null && last.y > 0
+        })
         tryVerify(function () { return !window.wizardLoader.item.animationRunning })
         if (pictures) {
             waitForRendering(window.contentItem)
             snapshot("twobay-modify-choose.png")
         }
-        mouseClick(choose.selector.button(row))
+        mouseClick(findChild(choose.selector, "raidButton" + row))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         mouseClick(naming.rightButton)
@@ -246,8 +249,11 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         var choose = wizardPage("chooseRAIDPhaseBivane")
         // Laid out once the last of the three layouts is below the first.
-        tryVerify(function () { return choose.selector.button(2) && choose.selector.button(2).y > 0 })
-        mouseClick(choose.selector.button(index))
+        tryVerify(function () {
+            var last = findChild(choose.selector, "raidButton2")
+            return last !== null && last.y > 0
+        })
+        mouseClick(findChild(choose.selector, "raidButton" + index))
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)
         mouseClick(wizardPage("confirmationPhaseBivane").rightButton)

@@ -314,7 +314,7 @@ TestCase {
                 + AdapterListModel.currentItem.subDeviceDescription
                 + " is not compatible with this version of Tarnwell.")
         compare(overview.picture, "qrc:///resources/images/map_Sequoia.png")
-        verify(!window.sidebar.arraysGroup.visible)
+        verify(!findChild(window.sidebar, "arraysGroup").visible)
         snapshot("firmware-out-of-date.png")
         mouseClick(overview.updateLink)
         compare(fileName(window.sidebar.pageLoader.source), updatesUrl)

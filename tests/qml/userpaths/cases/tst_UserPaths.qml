@@ -118,13 +118,13 @@ TestCase {
 
     // The sidebar entry of an array, its group opened.
     function arrayEntry(name) {
-        var group = sidebar().arraysGroup
+        var group = findChild(sidebar(), "arraysGroup")
         if (!group.expanded) {
             inSidebarView(group.header)
             mouseClick(group.header)
         }
-        tryCompare(group.content, "opacity", 1)
-        var entries = group.content.children
+        tryCompare(findChild(group, "content"), "opacity", 1)
+        var entries = findChild(group, "content").children
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i].caption === name) {
                 var header = entries[i].header
@@ -156,8 +156,8 @@ TestCase {
         }
     }
     function openOverview() {
-        inSidebarView(sidebar().overviewButton)
-        mouseClick(sidebar().overviewButton)
+        inSidebarView(findChild(sidebar(), "overviewButton"))
+        mouseClick(findChild(sidebar(), "overviewButton"))
         compare(fileName(sidebar().pageLoader.source), "PageOverview.qml")
     }
     function openArrayPage(name) {
@@ -367,7 +367,7 @@ TestCase {
                 raid1 = i
         }
         verify(raid1 >= 0 && wizard().raidModesModel.get(raid1).enabled, "RAID 1 of two disks")
-        mouseClick(step.selector.button(raid1))
+        mouseClick(findChild(step.selector, "raidButton" + raid1))
         mouseClick(step.rightButton)
         // Disks 5 and 6 are neighbours: the advice against that, and on.
         step = settled(wizard()).currentPage
@@ -457,7 +457,7 @@ TestCase {
                 target = i
         }
         verify(target >= 0, "RAID 6 of five disks is offered")
-        mouseClick(step.selector.button(target))
+        mouseClick(findChild(step.selector, "raidButton" + target))
         mouseClick(step.rightButton)
         step = settled(wizard()).currentPage
         compare(step.objectName, "migrateSummaryPhase")
@@ -560,8 +560,8 @@ TestCase {
     // sidebar whatever was open in the old one, and a new bell whose count starts at zero.
     function test_7_languageRoundTripBuildsTheScreenAnew() {
         var bar = sidebar()
-        if (!bar.globalSpareGroup.expanded)
-            mouseClick(bar.globalSpareGroup.header)
+        if (!findChild(bar, "globalSpareGroup").expanded)
+            mouseClick(findChild(bar, "globalSpareGroup").header)
         openArrayPage("Media")
         var mediaEntry = arrayEntry("Media")
         if (!mediaEntry.expanded)
@@ -590,10 +590,10 @@ TestCase {
 
         // The sidebar is made anew: its groups closed, the management group open.
         bar = sidebar()
-        verify(!bar.arraysGroup.expanded)
-        verify(!bar.globalSpareGroup.expanded)
-        verify(bar.managementGroup.expanded)
-        verify(!bar.freeDisksGroup.expanded)
+        verify(!findChild(bar, "arraysGroup").expanded)
+        verify(!findChild(bar, "globalSpareGroup").expanded)
+        verify(findChild(bar, "managementGroup").expanded)
+        verify(!findChild(bar, "freeDisksGroup").expanded)
         bell = findChild(screen(), "bell")
         compare(bell.counter, 0)
         verify(!bell.badgeVisible)

@@ -120,7 +120,7 @@ TestCase {
     // The device rows of the open device menu, in the order of the devices.
     function menuRows() {
         var rows = []
-        var children = hamburger().menu.frame.contentHolder.children[0].children
+        var children = findChild(hamburger(), "deviceMenu").frame.contentHolder.children[0].children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].device !== undefined)
                 rows.push(children[i])
@@ -133,11 +133,12 @@ TestCase {
         var menu = hamburger()
         if (!menu.deviceHasFeatures(row.device))
             return []
-        tryVerify(function () { return menu.subMenu.showing && menu.subMenuRow === row }, 3000, "the sub-menu opens")
+        tryVerify(function () { return findChild(menu, "featureMenu").showing && menu.subMenuRow === row }, 3000,
+                  "the sub-menu opens")
         var offered = []
         var names = ["muteRow", "identifyRow", "sleepRow"]
         for (var i = 0; i < names.length; ++i) {
-            var entry = findChild(menu.subMenu, names[i])
+            var entry = findChild(findChild(menu, "featureMenu"), names[i])
             if (entry.visible)
                 offered.push(entry.text)
         }
@@ -159,7 +160,7 @@ TestCase {
     function test_1_theDeviceMenuOffersWhatEachDeviceSupports() {
         var menu = hamburger()
         menu.toggleMenu()
-        tryCompare(menu.menu, "heightFactor", 1)
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
         var rows = menuRows()
         compare(rows.length, AdapterListModel.count)
         var offeredByDevice = {}
@@ -174,7 +175,7 @@ TestCase {
         compare(offeredByDevice[twoBaySerial], ["Identify", "Sleep"])
         compare(offeredByDevice[ledSerial], [])
         menu.toggleMenu()
-        verify(!menu.menu.showing)
+        verify(!findChild(menu, "deviceMenu").showing)
     }
 
     // The LED controller has no arrays and no disks: its overview is that of a device without
@@ -185,8 +186,9 @@ TestCase {
         tryCompare(page(), "objectName", "pageOverviewEmpty")
         verify(!findChild(page(), "createArrayButton").enabled, "no free disk to make an array of")
         var bar = sidebar()
-        verify(bar.overviewButton.visible)
-        verify(bar.arraysGroup.visible && bar.globalSpareGroup.visible && bar.freeDisksGroup.visible,
+        verify(findChild(bar, "overviewButton").visible)
+        verify(findChild(bar, "arraysGroup").visible && findChild(bar, "globalSpareGroup").visible
+               && findChild(bar, "freeDisksGroup").visible,
                "the storage groups of a device that is no two-bay model")
         waitForRendering(window.contentItem)
         snapshot("led-controller-page.png")
@@ -242,7 +244,7 @@ TestCase {
     // enclosure's own hardware events, of which there was none.
     function test_3_aDegradedTwoBayArrayShowsOnTheOverview() {
         selectDevice(twoBaySerial)
-        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        compare(findChild(statusBar(), "hardwareLabel").text, "Hardware: OK")
         verify(TestMachine.setTwoBayDiskFailed(twoBaySerial, 1, true))
         tryVerify(function () {
             pollEvents()
@@ -250,7 +252,7 @@ TestCase {
         }, 5000, "the array reads degraded")
         var status = findChild(findChild(page(), "arrayRow0"), "statusText")
         tryCompare(status, "text", "RAID degraded")
-        compare(statusBar().hardwareLabel.text, "Hardware: OK")
+        compare(findChild(statusBar(), "hardwareLabel").text, "Hardware: OK")
         waitForRendering(window.contentItem)
         snapshot("twobay-degraded-overview.png")
 
@@ -299,7 +301,7 @@ TestCase {
         var choose = wizardPage("chooseRAIDPhaseBivane")
         var current = -1
         var target = -1
-        tryVerify(function () { return choose.selector.count > 0 })
+        tryVerify(function () { return findChild(choose.selector, "raidButton0") !== null })
         var items = choose.proxy.supportRAIDMode
         for (var i = 0; i < items.length; ++i) {
             if (items[i].type === choose.proxy.currentRAID)
@@ -309,7 +311,7 @@ TestCase {
         }
         verify(current >= 0 && target >= 0, "both layouts listed")
         verify(!choose.rightButton.enabled, "nothing chosen, no Next")
-        mouseClick(choose.selector.button(target))
+        mouseClick(findChild(choose.selector, "raidButton" + target))
         verify(choose.rightButton.enabled)
         mouseClick(choose.rightButton)
         mouseClick(wizardPage("chooseNamePhaseBivane").rightButton)

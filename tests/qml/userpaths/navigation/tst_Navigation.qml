@@ -61,13 +61,13 @@ TestCase {
             mouseClick(group.header)
         }
         verify(group.expanded)
-        tryCompare(group.content, "opacity", 1)
+        tryCompare(findChild(group, "content"), "opacity", 1)
         drawn()
     }
     // The entries of a sidebar group (or an array's disks), by caption.
     function entries(group) {
         var found = []
-        var children = group.content.children
+        var children = findChild(group, "content").children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].caption !== undefined && children[i].visible)
                 found.push(children[i])
@@ -87,8 +87,8 @@ TestCase {
         mouseClick(item)
     }
     function arrayEntry(name) {
-        expand(sidebar().arraysGroup)
-        return entryNamed(sidebar().arraysGroup, name)
+        expand(findChild(sidebar(), "arraysGroup"))
+        return entryNamed(findChild(sidebar(), "arraysGroup"), name)
     }
     // The disks listed under an array, opened.
     function arrayDisks(name) {
@@ -103,7 +103,7 @@ TestCase {
         return entry
     }
     function openOverview() {
-        click(sidebar().overviewButton)
+        click(findChild(sidebar(), "overviewButton"))
         compare(pageName(), "PageOverview.qml")
         drawn()
     }
@@ -173,7 +173,7 @@ TestCase {
             compare(PackageVDListModel.currentItem.name, data.shows)
             return
         }
-        var group = data.array ? arrayDisks(data.array) : sidebar()[data.group + "Group"]
+        var group = data.array ? arrayDisks(data.array) : findChild(sidebar(), data.group + "Group")
         if (!data.array)
             expand(group)
         var entry = entryNamed(group, data.entry)
@@ -277,7 +277,7 @@ TestCase {
         tryVerify(function () { return pageName() === "PageDisk.qml" && shownDisk() === "Disk 8 (Global spare)" },
                   5000, "the global spare's page of disk 8")
         pollEvents()
-        verify(entryNamed(sidebar().globalSpareGroup, "Disk 8"))
+        verify(entryNamed(findChild(sidebar(), "globalSpareGroup"), "Disk 8"))
     }
     readonly property bool wizardOpen: window !== null && window.wizardLoader.item !== null
 

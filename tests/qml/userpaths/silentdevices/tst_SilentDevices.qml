@@ -64,7 +64,7 @@ TestCase {
     // The device rows of the open device menu, by serial.
     function menuRows() {
         var rows = {}
-        var children = hamburger().menu.frame.contentHolder.children[0].children
+        var children = findChild(hamburger(), "deviceMenu").frame.contentHolder.children[0].children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].device !== undefined)
                 rows[children[i].device.serial] = children[i]
@@ -73,14 +73,14 @@ TestCase {
     }
     function openMenu() {
         var menu = hamburger()
-        mouseClick(menu.nameLabel)
-        verify(menu.menu.showing, "the menu opens on the click")
-        tryCompare(menu.menu, "heightFactor", 1)
+        mouseClick(findChild(menu, "nameLabel"))
+        verify(findChild(menu, "deviceMenu").showing, "the menu opens on the click")
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
         return menuRows()
     }
     function closeMenu() {
         hamburger().toggleMenu()
-        verify(!hamburger().menu.showing)
+        verify(!findChild(hamburger(), "deviceMenu").showing)
     }
     // What the window's thread has waited for on the machine's clock while `work` ran.
     function waitedMs(work) {
@@ -122,7 +122,7 @@ TestCase {
     }
     function cleanup() {
         closePopups()
-        if (hamburger().menu.showing)
+        if (findChild(hamburger(), "deviceMenu").showing)
             closeMenu()
     }
     function cleanupTestCase() {

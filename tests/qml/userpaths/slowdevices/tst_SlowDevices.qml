@@ -101,7 +101,7 @@ TestCase {
     // The device rows of the open device menu, by serial.
     function menuRows() {
         var rows = {}
-        var children = hamburger().menu.frame.contentHolder.children[0].children
+        var children = findChild(hamburger(), "deviceMenu").frame.contentHolder.children[0].children
         for (var i = 0; i < children.length; ++i) {
             if (children[i].device !== undefined)
                 rows[children[i].device.serial] = children[i]
@@ -156,17 +156,17 @@ TestCase {
         var menu = hamburger()
         var requests = TestMachine.controllerRequests()
         var waitedBefore = TestClock.threadMs()
-        mouseClick(menu.nameLabel)
-        verify(menu.menu.showing, "the menu opens on the click")
+        mouseClick(findChild(menu, "nameLabel"))
+        verify(findChild(menu, "deviceMenu").showing, "the menu opens on the click")
         var waitedMs = TestClock.threadMs() - waitedBefore
         verify(waitedMs < twoFramesMs, "the window waited " + waitedMs + " ms for devices as the menu opened")
         compare(TestMachine.controllerRequests() - requests, 0, "the opening asks the controller nothing")
-        tryCompare(menu.menu, "heightFactor", 1)
+        tryCompare(findChild(menu, "deviceMenu"), "heightFactor", 1)
         return menuRows()
     }
     function closeMenu() {
         hamburger().toggleMenu()
-        verify(!hamburger().menu.showing)
+        verify(!findChild(hamburger(), "deviceMenu").showing)
     }
 
     // The controller turns slow while its array page is open: every request is answered in 3 s,
@@ -270,7 +270,9 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         compare(wizardName(), "ModifyArrayWizardBivane.qml")
         var choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.count === 3 }, 5000, "every layout answered")
+        tryVerify(function () {
+            return findChild(choose.selector, "raidButton2") !== null && findChild(choose.selector, "raidButton3") === null
+        }, 5000, "every layout answered")
         var raid0 = levelIndex(choose, EnumTypes.RAID_0)
         var raid1 = levelIndex(choose, EnumTypes.RAID_1)
         var jbod = levelIndex(choose, EnumTypes.RAID_JBOD)
@@ -283,13 +285,15 @@ TestCase {
 
         mouseClick(findChild(page(), "createArrayButton"))
         choose = wizardPage("chooseRAIDPhaseBivane")
-        tryVerify(function () { return choose.selector.count === 3 }, 5000, "every layout answered")
+        tryVerify(function () {
+            return findChild(choose.selector, "raidButton2") !== null && findChild(choose.selector, "raidButton3") === null
+        }, 5000, "every layout answered")
         wait(20)
-        verify(choose.selector.button(raid0).enabled, "RAID 0 is offered")
-        verify(choose.selector.button(raid1).enabled, "the present layout too")
-        verify(choose.selector.button(jbod).enabled, "JBOD is offered")
+        verify(findChild(choose.selector, "raidButton" + raid0).enabled, "RAID 0 is offered")
+        verify(findChild(choose.selector, "raidButton" + raid1).enabled, "the present layout too")
+        verify(findChild(choose.selector, "raidButton" + jbod).enabled, "JBOD is offered")
         verify(choose.proxy.pdSizeAvailable, "with the sizes")
-        mouseClick(choose.selector.button(raid0))
+        mouseClick(findChild(choose.selector, "raidButton" + raid0))
         verify(choose.rightButton.enabled)
         compare(choose.proxy.futureRAID.type, EnumTypes.RAID_0)
         wizard().closeWizard()
@@ -304,8 +308,10 @@ TestCase {
         mouseClick(findChild(page(), "createArrayButton"))
         var choose = wizardPage("chooseRAIDPhaseBivane")
         var raid0 = levelIndex(choose, EnumTypes.RAID_0)
-        tryVerify(function () { return choose.selector.enabled && choose.selector.button(raid0).enabled })
-        mouseClick(choose.selector.button(raid0))
+        tryVerify(function () {
+            return choose.selector.enabled && findChild(choose.selector, "raidButton" + raid0).enabled
+        })
+        mouseClick(findChild(choose.selector, "raidButton" + raid0))
         mouseClick(choose.rightButton)
         var naming = wizardPage("chooseNamePhaseBivane")
         verify(!naming.secondName.visible, "one volume for RAID 0")

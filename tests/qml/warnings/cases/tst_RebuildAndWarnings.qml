@@ -82,7 +82,7 @@ TestCase {
         }, 15000, "the item settles")
     }
     function menuRow(serial) {
-        var rows = hamburger().deviceRows
+        var rows = findChild(hamburger(), "deviceRows")
         return rows.itemAt(adapterIndex(serial))
     }
     function wizard() { return window.wizardLoader.item }
@@ -91,7 +91,7 @@ TestCase {
     }
     // The sidebar's entry of an array, by its caption.
     function arrayEntry(name) {
-        return findItem(sidebar().arraysGroup.content, function (item) {
+        return findItem(findChild(findChild(sidebar(), "arraysGroup"), "content"), function (item) {
             return item.arrow !== undefined && item.caption === name
         })
     }
@@ -211,10 +211,11 @@ TestCase {
         select(controllerSerial)
         tryCompare(PDListModel, "count", 4, 5000, "the controller's disks")
         chooseLanguage("Deutsch")
-        var free = sidebar().freeDisksGroup
+        var free = findChild(sidebar(), "freeDisksGroup")
         free.expanded = false
         waitForRendering(window.contentItem)
-        verify(showsWhole(free.headerLabel), "the closed group's title shows whole: " + free.headerLabel.text)
+        var title = findChild(free, "headerLabel")
+        verify(showsWhole(title), "the closed group's title shows whole: " + title.text)
         var phase = openAddSpare()
         mouseClick(cell(phase, "freeDisk3"))
         compare(wizard().selectedDisks, [3])
@@ -225,7 +226,7 @@ TestCase {
             return PackageVDListModel.currentItem.spareDisks.length === 1
         }, 5000, "disk 3 is the mirror's spare")
 
-        var arrays = sidebar().arraysGroup
+        var arrays = findChild(sidebar(), "arraysGroup")
         arrays.expanded = true
         var ledger = null
         tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
@@ -235,7 +236,7 @@ TestCase {
             spare = sidebarEntry(ledger.content, "Festplatte 3 (Ersatz)")
             return spare !== null
         }, 5000, "the spare's entry")
-        tryCompare(arrays.content, "opacity", 1)
+        tryCompare(findChild(arrays, "content"), "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
         verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)
@@ -267,7 +268,7 @@ TestCase {
 
         window.height = 536
         chooseLanguage("English")
-        arrays = sidebar().arraysGroup
+        arrays = findChild(sidebar(), "arraysGroup")
         arrays.expanded = true
         tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
         ledger.expanded = true
@@ -275,7 +276,7 @@ TestCase {
             spare = sidebarEntry(ledger.content, "Disk 3 (spare)")
             return spare !== null
         }, 5000, "the spare's entry")
-        tryCompare(arrays.content, "opacity", 1)
+        tryCompare(findChild(arrays, "content"), "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
         verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)

@@ -58,8 +58,12 @@ Item {
         }
         // A rebuilt RAID list is laid out on the next polish; click once the rows have their places.
         function clickLevel(selector, index) {
-            tryVerify(function () { return selector.count < 2 || selector.button(selector.count - 1).y > 0 })
-            mouseClick(selector.button(index))
+            var last = selector.model.count - 1
+            tryVerify(function () {
+                var row = findChild(selector, "raidButton" + last)
+                return last < 1 || (row !== null && row.y > 0)
+            })
+            mouseClick(findChild(selector, "raidButton" + index))
         }
         function takeQuickPath(wizard) {
             var page = wizard.currentPage

@@ -79,8 +79,12 @@ Item {
                     model.setProperty(i, "selected", true)
         }
         function clickLevel(selector, index) {
-            tryVerify(function () { return selector.count < 2 || selector.button(selector.count - 1).y > 0 })
-            mouseClick(selector.button(index))
+            var last = selector.model.count - 1
+            tryVerify(function () {
+                var row = findChild(selector, "raidButton" + last)
+                return last < 1 || (row !== null && row.y > 0)
+            })
+            mouseClick(findChild(selector, "raidButton" + index))
         }
 
         function test_menuShowsWhatTheArrayAllows_data() {

@@ -39,8 +39,8 @@ Item {
         }
         function chooseLayout(wizard, index) {
             var choose = wizard.currentPage
-            tryVerify(function () { return choose.selector.button(2).y > 0 })
-            mouseClick(choose.selector.button(index))
+            tryVerify(function () { return findChild(choose.selector, "raidButton2").y > 0 })
+            mouseClick(findChild(choose.selector, "raidButton" + index))
             compare(wizard.modifyArrayWizardProxyModel.selectedIndex, index)
             mouseClick(choose.rightButton)
             compare(wizard.currentPage.objectName, "chooseNamePhaseBivane")
@@ -63,8 +63,8 @@ Item {
             var wizard = openWizard()
             var choose = wizard.currentPage
             verify(!choose.rightButton.enabled)
-            tryVerify(function () { return choose.selector.button(2).y > 0 })
-            mouseClick(choose.selector.button(0))
+            tryVerify(function () { return findChild(choose.selector, "raidButton2").y > 0 })
+            mouseClick(findChild(choose.selector, "raidButton0"))
             verify(choose.rightButton.enabled)
             wizard.modifyArrayWizardProxyModel.supportRAIDModeChanged()
             compare(choose.selector.currentIndex, -1)
@@ -101,12 +101,13 @@ Item {
         function test_everyAcceptedLayoutIsOfferedThePresentOneToo() {
             var wizard = openWizard()
             var choose = wizard.currentPage
-            tryVerify(function () { return choose.selector.button(2).y > 0 })
+            tryVerify(function () { return findChild(choose.selector, "raidButton2").y > 0 })
             compare(wizard.modifyArrayWizardProxyModel.supportRAIDMode[1].type, EnumTypes.RAID_1)
             compare(wizard.modifyArrayWizardProxyModel.currentRAID, EnumTypes.RAID_1)
-            verify(choose.selector.button(0).enabled && choose.selector.button(1).enabled
-                   && choose.selector.button(2).enabled)
-            mouseClick(choose.selector.button(1))
+            verify(findChild(choose.selector, "raidButton0").enabled
+                   && findChild(choose.selector, "raidButton1").enabled
+                   && findChild(choose.selector, "raidButton2").enabled)
+            mouseClick(findChild(choose.selector, "raidButton1"))
             compare(wizard.modifyArrayWizardProxyModel.selectedIndex, 1)
             verify(choose.rightButton.enabled)
         }

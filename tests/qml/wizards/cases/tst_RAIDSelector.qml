@@ -59,16 +59,16 @@ Item {
                 seen.push({ index: index, currentIndex: selector.currentIndex, text: selector.currentText,
                             available: selector.currentAvailableSize, parity: selector.currentParitySize })
             })
-            mouseClick(selector.button(2))
+            mouseClick(findChild(selector, "raidButton2"))
             compare(seen.length, 1)
             compare(seen[0], { index: 2, currentIndex: 2, text: "RAID 5", available: 2000, parity: 1000 })
-            compare(selector.current, selector.button(2))
+            compare(selector.current, findChild(selector, "raidButton2"))
 
             // Set from outside (a wizard's reset) the selector follows and announces the same way.
             selector.currentIndex = 0
             compare(seen.length, 2)
             compare(seen[1], { index: 0, currentIndex: 0, text: "RAID 0", available: 3000, parity: 0 })
-            verify(!selector.button(2).checked)
+            verify(!findChild(selector, "raidButton2").checked)
 
             selector.currentIndex = -1
             compare(selector.current, null)
@@ -78,27 +78,27 @@ Item {
         function test_disabledRowIsDimmedAndKeepsItsBarWithoutSizes() {
             var selector = createTemporaryObject(selectorComponent, root, { model: levels, usePDSizes: true })
             var spy = signalSpy.createObject(selector, { target: selector, signalName: "itemSelected" })
-            verify(!selector.button(1).enabled)
-            compare(selector.button(1).opacity, 0.4)
-            mouseClick(selector.button(1))
+            verify(!findChild(selector, "raidButton1").enabled)
+            compare(findChild(selector, "raidButton1").opacity, 0.4)
+            mouseClick(findChild(selector, "raidButton1"))
             compare(spy.count, 0)
             compare(selector.currentIndex, -1)
-            compare(selector.bar(1).showPDSizes, false)
-            compare(selector.bar(1).opacity, 0.5)
-            compare(selector.bar(2).showPDSizes, true)
-            compare(selector.bar(2).vdDistributionBackup, 1000, "backup is mirror plus parity")
+            compare(findChild(selector, "levelBar1").showPDSizes, false)
+            compare(findChild(selector, "levelBar1").opacity, 0.5)
+            compare(findChild(selector, "levelBar2").showPDSizes, true)
+            compare(findChild(selector, "levelBar2").vdDistributionBackup, 1000, "backup is mirror plus parity")
         }
 
         function test_rowWithoutEnabledRoleIsEnabled() {
             var selector = createTemporaryObject(selectorComponent, root, { model: withoutEnabledRole })
-            verify(selector.button(0).enabled)
-            compare(selector.bar(0).vdDistributionBackup, 2000)
-            compare(selector.bar(0).raid, EnumTypes.RAID_10)
+            verify(findChild(selector, "raidButton0").enabled)
+            compare(findChild(selector, "levelBar0").vdDistributionBackup, 2000)
+            compare(findChild(selector, "levelBar0").raid, EnumTypes.RAID_10)
         }
 
         function test_rebuiltModelKeepsTheCheckedRow() {
             var selector = createTemporaryObject(selectorComponent, root, { model: levels, currentIndex: 2 })
-            verify(selector.button(2).checked)
+            verify(findChild(selector, "raidButton2").checked)
             compare(selector.currentText, "RAID 5")
         }
     }
@@ -110,27 +110,27 @@ Item {
         function test_checkingOnlyAnnouncesTheIndex() {
             var selector = createTemporaryObject(selectorV2Component, root, { model: [raid0, refused, jbod] })
             var spy = signalSpy.createObject(selector, { target: selector, signalName: "itemSelected" })
-            mouseClick(selector.button(2))
+            mouseClick(findChild(selector, "raidButton2"))
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 2)
             compare(selector.currentIndex, 2)
-            mouseClick(selector.button(1))
+            mouseClick(findChild(selector, "raidButton1"))
             compare(spy.count, 1, "a refused layout cannot be chosen")
             selector.currentIndex = -1
-            verify(!selector.button(2).checked)
+            verify(!findChild(selector, "raidButton2").checked)
         }
 
         function test_jbodShowsOneBarPerDisk() {
             var selector = createTemporaryObject(selectorV2Component, root, { model: [raid0, refused, jbod] })
-            var cell = selector.barCell(2)
+            var cell = findChild(selector, "levelCell2")
             compare(cell.diskLines.count, 2)
             compare(cell.diskLines.itemAt(0).caption, "Disk 1")
             compare(cell.diskLines.itemAt(1).caption, "Disk 2")
             compare(cell.diskLines.itemAt(0).bar.vdDistributionAvailable, 1200)
             compare(cell.diskLines.itemAt(1).bar.vdDistributionAvailable, 800)
-            compare(selector.barCell(0).diskLines.count, 0, "other levels draw one bar")
-            compare(selector.barCell(1).opacity, 0.5)
-            compare(selector.button(1).opacity, 0.4)
+            compare(findChild(selector, "levelCell0").diskLines.count, 0, "other levels draw one bar")
+            compare(findChild(selector, "levelCell1").opacity, 0.5)
+            compare(findChild(selector, "raidButton1").opacity, 0.4)
         }
     }
 

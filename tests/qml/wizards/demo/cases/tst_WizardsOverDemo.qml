@@ -67,7 +67,7 @@ Item {
             var proxy = wizard.modifyArrayWizardProxyModel
             compare(proxy.adapterListModel, AdapterListModel)
             var page = wizard.currentPage
-            verify(page.selector.count >= 3, "one row per level of the adapter")
+            verify(findChild(page.selector, "raidButton2") !== null, "one row per level of the adapter")
             var third = proxy.supportRAIDMode[2]
             verify(third.type !== 2)
             page.selector.currentIndex = 2
