@@ -11,25 +11,29 @@ Item {
 
     readonly property var adapterItem: AdapterListModel.currentItem
     readonly property int deviceCount: AdapterListModel.count
-    // The device row under the mouse and the one whose sub-menu is open.
-    property Item hoveredRow: null
-    property Item subMenuRow: null
-    readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
-
-    // The menu is as wide as its widest row asks.
-    readonly property real menuWidth: {
-        var widest = Math.max(AppStyle.popupItemWidth, rescanRow.implicitWidth)
-        for (var i = 0; i < deviceRows.count; ++i) {
-            var row = deviceRows.itemAt(i)
-            if (row)
-                widest = Math.max(widest, row.implicitWidth)
-        }
-        return widest
-    }
-
     implicitWidth: visibleRow.implicitWidth
     implicitHeight: visibleRow.implicitHeight
     enabled: deviceCount > 0
+
+    QtObject {
+        id: d
+        objectName: "menuState"
+        // The device row under the mouse and the one whose sub-menu is open.
+        property Item hoveredRow: null
+        property Item subMenuRow: null
+        readonly property string sleepWarningUrl: "qrc:///qml/Wizards/Warnings/SleepModeWarning.qml"
+
+        // The menu is as wide as its widest row asks.
+        readonly property real menuWidth: {
+            var widest = Math.max(AppStyle.popupItemWidth, rescanRow.implicitWidth)
+            for (var i = 0; i < deviceRows.count; ++i) {
+                var row = deviceRows.itemAt(i)
+                if (row)
+                    widest = Math.max(widest, row.implicitWidth)
+            }
+            return widest
+        }
+    }
 
     function deviceRowText(name, postfix) {
         return postfix > 1 ? name + " (" + postfix + ")" : name
@@ -63,12 +67,12 @@ Item {
     function closeMenus() {
         hoverDelay.stop()
         subMenu.close()
-        subMenuRow = null
+        d.subMenuRow = null
         menu.close()
     }
     function rowHovered(row) {
-        hoveredRow = row
-        if (subMenuRow !== row)
+        d.hoveredRow = row
+        if (d.subMenuRow !== row)
             closeSubMenu()
         if (row && deviceHasFeatures(row.device))
             hoverDelay.restart()
@@ -76,13 +80,13 @@ Item {
     function closeSubMenu() {
         hoverDelay.stop()
         subMenu.close()
-        subMenuRow = null
+        d.subMenuRow = null
     }
     function openSubMenu() {
-        if (!hoveredRow || !hoveredRow.containsMouse || !deviceHasFeatures(hoveredRow.device))
+        if (!d.hoveredRow || !d.hoveredRow.containsMouse || !deviceHasFeatures(d.hoveredRow.device))
             return
-        subMenuRow = hoveredRow
-        subMenu.open(hoveredRow)
+        d.subMenuRow = d.hoveredRow
+        subMenu.open(d.hoveredRow)
     }
     function selectDevice(index) {
         closeMenus()
@@ -121,7 +125,7 @@ Item {
         closeMenus()
         var serial = device.serial
         var immediate = device.supportOEMCommandImmediatelyExecuting
-        showWizard(sleepWarningUrl, {
+        showWizard(d.sleepWarningUrl, {
                        adapterDescription: device.subDeviceDescription,
                        callback: function () {
                            hamburger.sendUserRequest(serial, 0, EnumTypes.OEMValue_UserReqLowPower, immediate)
@@ -190,7 +194,7 @@ Item {
         onClosed: hamburger.closeSubMenu()
 
         Column {
-            width: hamburger.menuWidth
+            width: d.menuWidth
             Repeater {
                 id: deviceRows
                 objectName: "deviceRows"
@@ -216,11 +220,11 @@ Item {
                     icon: AppStyle.arraySimpleIcon
                     overlayColor: AppStyle.grey40
                     selected: hamburger.adapterItem !== null && hamburger.adapterItem.serial === model.serial
-                    subMenuShowing: hamburger.subMenuRow === deviceRow && subMenu.showing
+                    subMenuShowing: d.subMenuRow === deviceRow && subMenu.showing
                     subMenuArrowVisible: hasFeatures
                     onEntered: hamburger.rowHovered(deviceRow)
                     onClicked: hamburger.selectDevice(index)
-                    onHasFeaturesChanged: if (!hasFeatures && hamburger.subMenuRow === deviceRow) hamburger.closeSubMenu()
+                    onHasFeaturesChanged: if (!hasFeatures && d.subMenuRow === deviceRow) hamburger.closeSubMenu()
                 }
             }
             Item {
@@ -241,7 +245,7 @@ Item {
                 isLast: true
                 icon: AppStyle.rescanIcon
                 text: qsTr("Scan for new devices")
-                onContainsMouseChanged: if (containsMouse) { hamburger.hoveredRow = null; hamburger.closeSubMenu() }
+                onContainsMouseChanged: if (containsMouse) { d.hoveredRow = null; hamburger.closeSubMenu() }
                 onClicked: hamburger.rescan()
             }
         }
@@ -252,7 +256,7 @@ Item {
         objectName: "featureMenu"
         anchor: Item.Left
         closeOnOutsideClick: false
-        readonly property var device: hamburger.subMenuRow ? hamburger.subMenuRow.device : null
+        readonly property var device: d.subMenuRow ? d.subMenuRow.device : null
 
         Column {
             width: Math.max(AppStyle.popupItemWidth, muteRow.implicitWidth, identifyRow.implicitWidth,

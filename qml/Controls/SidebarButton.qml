@@ -10,7 +10,6 @@ Item {
     property alias icon: iconImage.source
     property alias caption: captionText.text
     property bool selected: false
-    readonly property alias captionItem: captionText
 
     signal clicked
 
@@ -48,6 +47,7 @@ Item {
     }
     Text {
         id: captionText
+        objectName: "caption"
         anchors.left: iconImage.right
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter

@@ -9,9 +9,6 @@ Item {
     property var contentModel
     property alias delegate: rows.delegate
     property bool expanded: false
-    // Set one turn after creation, once whoever made the group has opened it or not.
-    property bool animated: false
-    readonly property alias header: headerArea
 
     // As wide as the header or the widest row, open or closed, so that opening a group never
     // widens the sidebar.
@@ -23,8 +20,15 @@ Item {
     }
     implicitHeight: headerArea.height + (expanded ? contentColumn.implicitHeight : 0)
 
+    QtObject {
+        id: d
+        // Set one turn after creation, once whoever made the group has opened it or not.
+        property bool animated: false
+    }
+
     Item {
         id: headerArea
+        objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
         height: Math.max(30, headerLabel.implicitHeight)
@@ -72,7 +76,7 @@ Item {
         // A group made expanded starts at its final opacity; only later changes fade.
         transitions: Transition {
             to: "*"
-            enabled: group.animated
+            enabled: d.animated
             NumberAnimation { property: "opacity"; duration: 350 }
         }
         Repeater {
@@ -81,5 +85,5 @@ Item {
         }
     }
 
-    Component.onCompleted: Qt.callLater(function () { group.animated = true })
+    Component.onCompleted: Qt.callLater(function () { d.animated = true })
 }

@@ -14,9 +14,6 @@ Item {
     property bool expanded: false
     // How far the rows below are indented.
     property int rowIndent: 25
-    // Set one turn after creation, once whoever made the group has opened it or not.
-    property bool animated: false
-    readonly property alias header: headerButton
     readonly property alias arrow: arrowArea
     readonly property alias content: contentColumn
 
@@ -31,8 +28,15 @@ Item {
     }
     implicitHeight: headerButton.height + (expanded ? contentColumn.implicitHeight : 0)
 
+    QtObject {
+        id: d
+        // Set one turn after creation, once whoever made the group has opened it or not.
+        property bool animated: false
+    }
+
     SidebarButton {
         id: headerButton
+        objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
         height: implicitHeight
@@ -74,7 +78,7 @@ Item {
         // A group made expanded starts at its final opacity; only later changes fade.
         transitions: Transition {
             to: "*"
-            enabled: group.animated
+            enabled: d.animated
             NumberAnimation { property: "opacity"; duration: 350 }
         }
         Repeater {
@@ -83,5 +87,5 @@ Item {
         }
     }
 
-    Component.onCompleted: Qt.callLater(function () { group.animated = true })
+    Component.onCompleted: Qt.callLater(function () { d.animated = true })
 }

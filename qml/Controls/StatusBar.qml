@@ -12,32 +12,37 @@ Rectangle {
     property bool adapterTemperatureCritical: false
     property bool adapterFanError: false
     property bool adapterPsuError: false
-    // "ok", "warning" or "serious".
-    readonly property string hardwareState: adapterTemperatureCritical ? "serious"
-                                          : (adapterTemperatureWarning || adapterFanError || adapterPsuError) ? "warning"
-                                          : "ok"
-    readonly property string hardwareText: hardwareState === "serious" ? qsTr("Hardware: Serious")
-                                         : hardwareState === "warning" ? qsTr("Hardware: Warning")
-                                         : qsTr("Hardware: OK")
-    readonly property color lightColor: hardwareState === "serious" ? AppStyle.redRegular
-                                      : hardwareState === "warning" ? AppStyle.yellowRegular
-                                      : AppStyle.greenRegular
 
     color: AppStyle.grey90
 
-    function applyOemEvent(code) {
-        switch (code) {
-        case EventTypes.OEM_ADAPTER_TEMP_WARN: adapterTemperatureWarning = true; break
-        case EventTypes.OEM_ADAPTER_TEMP_CRITICAL: adapterTemperatureCritical = true; break
-        case EventTypes.OEM_ADAPTER_TEMP_OPTIMAL:
-            adapterTemperatureWarning = false
-            adapterTemperatureCritical = false
-            break
-        case EventTypes.OEM_ADAPTER_FAN_FAILURE:
-        case EventTypes.OEM_ADAPTER_FAN_ABSENT: adapterFanError = true; break
-        case EventTypes.OEM_ADAPTER_FAN_OPTIMAL: adapterFanError = false; break
-        case EventTypes.OEM_ADAPTER_PSU_ALERT: adapterPsuError = true; break
-        case EventTypes.OEM_ADAPTER_PSU_OPTIMAL: adapterPsuError = false; break
+    QtObject {
+        id: d
+        objectName: "hardware"
+        // "ok", "warning" or "serious".
+        readonly property string state: bar.adapterTemperatureCritical ? "serious"
+                                      : (bar.adapterTemperatureWarning || bar.adapterFanError || bar.adapterPsuError) ? "warning"
+                                      : "ok"
+        readonly property string text: state === "serious" ? qsTr("Hardware: Serious")
+                                     : state === "warning" ? qsTr("Hardware: Warning")
+                                     : qsTr("Hardware: OK")
+        readonly property color lightColor: state === "serious" ? AppStyle.redRegular
+                                          : state === "warning" ? AppStyle.yellowRegular
+                                          : AppStyle.greenRegular
+
+        function applyOemEvent(code) {
+            switch (code) {
+            case EventTypes.OEM_ADAPTER_TEMP_WARN: bar.adapterTemperatureWarning = true; break
+            case EventTypes.OEM_ADAPTER_TEMP_CRITICAL: bar.adapterTemperatureCritical = true; break
+            case EventTypes.OEM_ADAPTER_TEMP_OPTIMAL:
+                bar.adapterTemperatureWarning = false
+                bar.adapterTemperatureCritical = false
+                break
+            case EventTypes.OEM_ADAPTER_FAN_FAILURE:
+            case EventTypes.OEM_ADAPTER_FAN_ABSENT: bar.adapterFanError = true; break
+            case EventTypes.OEM_ADAPTER_FAN_OPTIMAL: bar.adapterFanError = false; break
+            case EventTypes.OEM_ADAPTER_PSU_ALERT: bar.adapterPsuError = true; break
+            case EventTypes.OEM_ADAPTER_PSU_OPTIMAL: bar.adapterPsuError = false; break
+            }
         }
     }
 
@@ -45,7 +50,7 @@ Rectangle {
         target: EventListModel
         function onNewEventFound(arg) {
             if (arg && arg.evtClass === EnumTypes.EvtClass_OEM)
-                bar.applyOemEvent(arg.code)
+                d.applyOemEvent(arg.code)
         }
     }
 
@@ -85,13 +90,13 @@ Rectangle {
                 width: 24
                 height: 24
                 radius: 12
-                color: bar.lightColor
+                color: d.lightColor
             }
             Text {
                 id: hardwareLabel
                 objectName: "hardwareLabel"
                 anchors.verticalCenter: parent.verticalCenter
-                text: bar.hardwareText
+                text: d.text
                 font.family: AppFonts.latoRegular
                 font.pixelSize: 14
                 color: AppStyle.grey30

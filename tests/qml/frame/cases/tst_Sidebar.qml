@@ -261,7 +261,7 @@ MainWindowTestCase {
                              findChild(bar, "globalSpareGroup").implicitWidth)
         compare(bar.implicitWidth, Math.max(fixed, arrays.implicitWidth))
         verify(arrays.implicitWidth >= arrayEntry.implicitWidth, "the closed group counts its rows")
-        var caption = arrayEntry.header.captionItem
+        var caption = findChild(findChild(arrayEntry, "header"), "caption")
         verify(caption.implicitWidth > 0)
         if (data.name.length > 20)
             verify(bar.implicitWidth > 260, "no cap on the width: " + bar.implicitWidth)

@@ -38,7 +38,7 @@ MainWindowTestCase {
         var bar = screen().statusBar
         for (var i = 0; i < data.events.length; ++i)
             oem(data.events[i])
-        compare(bar.hardwareState, data.state)
+        compare(findChild(bar, "hardware").state, data.state)
         var texts = { ok: "Hardware: OK", warning: "Hardware: Warning", serious: "Hardware: Serious" }
         compare(findChild(bar, "hardwareLabel").text, texts[data.state])
     }
@@ -46,7 +46,7 @@ MainWindowTestCase {
     function test_onlyEnclosureEventsCount() {
         openWindow()
         EventListModel.newEventFound({ evtClass: EnumTypes.EvtClass_ADAPTER, code: EventTypes.OEM_ADAPTER_TEMP_CRITICAL })
-        compare(screen().statusBar.hardwareState, "ok")
+        compare(findChild(screen().statusBar, "hardware").state, "ok")
     }
 
     function test_contentOnlyWithADevice() {

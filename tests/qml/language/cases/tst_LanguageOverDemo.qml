@@ -300,11 +300,8 @@ TestCase {
     }
     function sidebarCaptionsPastTheEdge(item, faults, where) {
         var bar = sidebar()
-        var labels = [item.captionItem, item.objectName === "headerLabel" ? item : null]
-        for (var l = 0; l < labels.length; ++l) {
-            var label = labels[l]
-            if (!label || !label.visible || label.text === "")
-                continue
+        var label = item.objectName === "caption" || item.objectName === "headerLabel" ? item : null
+        if (label && label.visible && label.text !== "") {
             var right = label.mapToItem(bar, label.width, 0).x
             if (right > bar.width || label.width < label.implicitWidth)
                 faults.push(where + ": sidebar caption past the edge \"" + label.text + "\"")

@@ -122,12 +122,12 @@ TestCase {
         compare(fileName(sidebar.pageLoader.source), "PageOverview.qml")
         // Clicks go where the new screen's entries are laid out.
         waitForRendering(window.contentItem)
-        mouseClick(findChild(sidebar, "arraysGroup").header)
+        mouseClick(findChild(findChild(sidebar, "arraysGroup"), "header"))
         verify(findChild(sidebar, "arraysGroup").expanded)
         waitForRendering(window.contentItem)
         var firstArray = findChild(findChild(sidebar, "arraysGroup"), "content").children[0]
         compare(firstArray.caption, PackageVDListModel.get(0).name)
-        mouseClick(firstArray.header)
+        mouseClick(findChild(firstArray, "header"))
         compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
         compare(sidebar.pageLoader.item.modelIndex, 0)
         // The array's own disks under it, and a disk's page.
@@ -144,7 +144,8 @@ TestCase {
         // The disks are clicked where they come to rest once the list has opened and is laid out
         // below its array (a slow build draws later than it clicks).
         tryCompare(firstArray.content, "opacity", 1)
-        var headerBottom = firstArray.header.mapToItem(null, 0, firstArray.header.height).y
+        var firstHeader = findChild(firstArray, "header")
+        var headerBottom = firstHeader.mapToItem(null, 0, firstHeader.height).y
         tryVerify(function () { return disks[0].mapToItem(null, 0, 0).y >= headerBottom - 1 }, 5000,
                   "the disks are laid out below their array")
         waitForRendering(window.contentItem)
@@ -153,7 +154,7 @@ TestCase {
         tryCompare(firstArray.content, "opacity", 1)
         tryCompare(findChild(findChild(sidebar, "managementGroup"), "content"), "opacity", 1)
         snapshot("main-screen-disk.png")
-        mouseClick(firstArray.header)
+        mouseClick(findChild(firstArray, "header"))
         compare(fileName(sidebar.pageLoader.source), "PageArray.qml")
 
         // A device switch rebuilds the main screen; so does a language change.

@@ -120,14 +120,14 @@ TestCase {
     function arrayEntry(name) {
         var group = findChild(sidebar(), "arraysGroup")
         if (!group.expanded) {
-            inSidebarView(group.header)
-            mouseClick(group.header)
+            inSidebarView(findChild(group, "header"))
+            mouseClick(findChild(group, "header"))
         }
         tryCompare(findChild(group, "content"), "opacity", 1)
         var entries = findChild(group, "content").children
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i].caption === name) {
-                var header = entries[i].header
+                var header = findChild(entries[i], "header")
                 inSidebarView(header)
                 // A group that opens or closes moves the entries below it: the click waits until
                 // the entry stays where it is.
@@ -161,7 +161,7 @@ TestCase {
         compare(fileName(sidebar().pageLoader.source), "PageOverview.qml")
     }
     function openArrayPage(name) {
-        mouseClick(arrayEntry(name).header)
+        mouseClick(findChild(arrayEntry(name), "header"))
         compare(fileName(sidebar().pageLoader.source), "PageArray.qml")
         compare(PackageVDListModel.currentItem.name, name)
         drawn()
@@ -561,7 +561,7 @@ TestCase {
     function test_7_languageRoundTripBuildsTheScreenAnew() {
         var bar = sidebar()
         if (!findChild(bar, "globalSpareGroup").expanded)
-            mouseClick(findChild(bar, "globalSpareGroup").header)
+            mouseClick(findChild(findChild(bar, "globalSpareGroup"), "header"))
         openArrayPage("Media")
         var mediaEntry = arrayEntry("Media")
         if (!mediaEntry.expanded)

@@ -133,7 +133,8 @@ TestCase {
         var menu = hamburger()
         if (!menu.deviceHasFeatures(row.device))
             return []
-        tryVerify(function () { return findChild(menu, "featureMenu").showing && menu.subMenuRow === row }, 3000,
+        var state = findChild(menu, "menuState")
+        tryVerify(function () { return findChild(menu, "featureMenu").showing && state.subMenuRow === row }, 3000,
                   "the sub-menu opens")
         var offered = []
         var names = ["muteRow", "identifyRow", "sleepRow"]

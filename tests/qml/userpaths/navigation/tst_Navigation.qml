@@ -57,8 +57,8 @@ TestCase {
     }
     function expand(group) {
         if (!group.expanded) {
-            inSidebarView(group.header)
-            mouseClick(group.header)
+            inSidebarView(findChild(group, "header"))
+            mouseClick(findChild(group, "header"))
         }
         verify(group.expanded)
         tryCompare(findChild(group, "content"), "opacity", 1)
@@ -168,7 +168,7 @@ TestCase {
     function test_1_sidebarEntries(data) {
         openOverview()
         if (data.group === "arrays") {
-            click(arrayEntry(data.entry).header)
+            click(findChild(arrayEntry(data.entry), "header"))
             compare(shownArray(), data.shows)
             compare(PackageVDListModel.currentItem.name, data.shows)
             return

@@ -61,9 +61,10 @@ TestCase {
         }
         return null
     }
-    function sidebarEntry(group, caption) {
+    // The caption of the sidebar entry that shows `caption`.
+    function sidebarCaption(group, caption) {
         return findItem(group, function (item) {
-            return item.captionItem !== undefined && item.captionItem.text === caption
+            return item.objectName === "caption" && item.text === caption
         })
     }
     // Whether a sidebar caption shows whole: as wide as its text and ending inside the sidebar.
@@ -233,13 +234,13 @@ TestCase {
         ledger.expanded = true
         var spare = null
         tryVerify(function () {
-            spare = sidebarEntry(ledger.content, "Festplatte 3 (Ersatz)")
+            spare = sidebarCaption(ledger.content, "Festplatte 3 (Ersatz)")
             return spare !== null
         }, 5000, "the spare's entry")
         tryCompare(findChild(arrays, "content"), "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
-        verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)
+        verify(showsWhole(spare), "the caption shows whole: " + spare.text)
         snapshot("sidebar-spare-de-960x536.png")
 
         // The spare's row is the table's last: the window is made tall enough to show it.
@@ -273,13 +274,13 @@ TestCase {
         tryVerify(function () { ledger = arrayEntry("Ledger"); return ledger !== null })
         ledger.expanded = true
         tryVerify(function () {
-            spare = sidebarEntry(ledger.content, "Disk 3 (spare)")
+            spare = sidebarCaption(ledger.content, "Disk 3 (spare)")
             return spare !== null
         }, 5000, "the spare's entry")
         tryCompare(findChild(arrays, "content"), "opacity", 1)
         tryCompare(ledger.content, "opacity", 1)
         waitForRendering(window.contentItem)
-        verify(showsWhole(spare.captionItem), "the caption shows whole: " + spare.captionItem.text)
+        verify(showsWhole(spare), "the caption shows whole: " + spare.text)
         snapshot("sidebar-spare-en-960x536.png")
     }
 }
